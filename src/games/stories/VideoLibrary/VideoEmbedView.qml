@@ -1,17 +1,26 @@
 import QtQuick
-import QtQuick.Window
 import QtWebEngine
+import Pipwhistle.Ui
 import Pipwhistle.Games.Stories
 
 // The player of the video room: a web view that shows the pages its coordinator hands
 // it and asks the coordinator about every navigation. New windows are never opened, the
-// context menu never shows, and a page that asks for full screen gets the whole window
-// until it leaves full screen again (or Escape is pressed).
+// context menu never shows, and a page that asks for full screen gets the window's
+// full-window layer until it leaves full screen again (or Escape is pressed), or until
+// something covers the window. Once the programme's service is found out of reach the
+// web view hides and the room's own frame shows through.
 Item {
     id: root
 
     required property VideoEmbedCoordinator coordinator
     readonly property WebEngineView webView: web
+    readonly property FullWindowLayer fullWindowLayer: FullWindowLayer.layer
+
+    Binding {
+        target: root.coordinator
+        property: "covered"
+        value: root.fullWindowLayer !== null && root.fullWindowLayer.covered
+    }
 
     WebEngineView {
         id: web
@@ -20,6 +29,7 @@ Item {
         y: 0
         width: root.width
         height: root.height
+        visible: !root.coordinator.offline
         backgroundColor: "transparent"
         profile: WebEngineProfile {
             offTheRecord: true
@@ -38,15 +48,22 @@ Item {
         // What the pages write to their console is theirs, not the program's.
         onJavaScriptConsoleMessage: function(level, message, lineNumber, sourceID) {}
         onFullScreenRequested: function(request) {
-            request.accept()
             root.coordinator.fullScreenRequested(request.toggleOn)
+            if (request.toggleOn && !root.coordinator.fullWindow)
+                request.reject()
+            else
+                request.accept()
         }
-        Keys.onEscapePressed: function(event) {
-            if (!root.coordinator.fullWindow) {
-                event.accepted = false
+        onLoadingChanged: {
+            if (web.loading)
                 return
-            }
-            web.fullScreenCancelled()
+            const probe = root.coordinator.pageLoaded()
+            if (probe !== "")
+                web.runJavaScript(probe)
+        }
+        onTitleChanged: root.coordinator.pageTitled(web.title)
+        Keys.onEscapePressed: function(event) {
+            event.accepted = root.coordinator.fullWindow
             root.coordinator.fullScreenRequested(false)
         }
     }
@@ -54,20 +71,25 @@ Item {
     Connections {
         target: root.coordinator
         function onLoadPage(html, baseUrl) { web.loadHtml(html, baseUrl) }
+        // The player leaves full window (also when the window is covered): the page
+        // leaves full screen too.
+        function onFullWindowChanged() {
+            if (!root.coordinator.fullWindow && web.isFullScreen)
+                web.fullScreenCancelled()
+        }
     }
 
     states: State {
         name: "fullWindow"
-        when: root.coordinator.fullWindow && root.Window.window !== null
+        when: root.coordinator.fullWindow && root.fullWindowLayer !== null
         ParentChange {
             target: web
-            parent: root.Window.contentItem
+            parent: root.fullWindowLayer
             x: 0
             y: 0
-            width: root.Window.width
-            height: root.Window.height
+            width: root.fullWindowLayer ? root.fullWindowLayer.width : 0
+            height: root.fullWindowLayer ? root.fullWindowLayer.height : 0
         }
-        PropertyChanges { target: web; z: 1000 }
     }
 
     Component.onCompleted: coordinator.attach()
