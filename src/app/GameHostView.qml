@@ -145,9 +145,9 @@ FocusScope {
                     height: gameArea.height / fit
                     scale: fit
                     transformOrigin: Item.TopLeft
-                    // The sharp game gives way to its stills: a sharp still of it that fades
-                    // into the blurred one (each glyph of the game faded on its own was drawn
-                    // the slow way in the software renderer).
+                    // The game gives way to its stills: a still of it that fades into the
+                    // blurred one (each glyph of the game faded on its own was drawn the slow
+                    // way in the software renderer).
                     opacity: frost.visible ? 0 : 1
 
                     // Builds the view of the current play (the "正在建造" card when the game
@@ -170,6 +170,14 @@ FocusScope {
                     }
                     active: false
                     onLoaded: if (!host.underConstruction) host.attachView(item)
+                }
+                // Holds the game as an effect's source for the whole play, drawing nothing:
+                // the still taken at its end then moves none of the game's nodes, which the
+                // software renderer would otherwise draw again in the window.
+                ShaderEffectSource {
+                    sourceItem: gameLoader
+                    live: false
+                    visible: false
                 }
                 FrostedSnapshot {
                     id: frost

@@ -21,16 +21,20 @@ FrostedSnapshot::FrostedSnapshot(QQuickItem *parent)
     : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    connect(&m_blurring, &QFutureWatcher<QImage>::finished, this, [this] {
-        if (m_blurring.future().isValid() && !m_blurring.isCanceled() && m_blurring.future().resultCount() > 0)
-            setPicture(m_blurring.result());
+    m_grabDue.setSingleShot(true);
+    m_grabDue.setTimerType(Qt::PreciseTimer);
+    m_grabDue.setInterval(grabDelayMs);
+    connect(&m_grabDue, &QTimer::timeout, this, &FrostedSnapshot::grab);
+    connect(&m_making, &QFutureWatcher<Stills>::finished, this, [this] {
+        if (m_making.future().isValid() && !m_making.isCanceled() && m_making.future().resultCount() > 0)
+            setStills(m_making.result());
     });
 }
 
 FrostedSnapshot::~FrostedSnapshot()
 {
     // A blur still running finishes on its worker with nobody to receive it.
-    m_blurring.disconnect(this);
+    m_making.disconnect(this);
 }
 
 void FrostedSnapshot::setSource(QQuickItem *source)
@@ -73,6 +77,7 @@ QImage FrostedSnapshot::blurred(QImage grab, qreal radius, qreal scale)
 void FrostedSnapshot::capture()
 {
     ++m_generation;
+    m_grabDue.stop();
     m_grab.reset();
     setTaken(false);
     // A source not laid out yet is taken as soon as it has a size.
@@ -84,15 +89,16 @@ void FrostedSnapshot::capture()
         grab();
         return;
     }
-    // Taken in the frame after the next: the next one shows what the event that asked
-    // for the still did (the tap that ended a play), and drawing the source once more in
-    // it as well held the window up for both.
+    // Taken in a frame of its own, a frame's time after the next one: that one shows
+    // what the event that asked for the still did (the tap that ended a play), and the
+    // interface thread rests between the two. Taken at once after it, the still held the
+    // thread up for both frames in one go.
     const quint64 generation = m_generation;
     connect(
         window, &QQuickWindow::frameSwapped, this,
         [this, generation] {
             if (generation == m_generation)
-                grab();
+                m_grabDue.start();
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window->update();
@@ -100,9 +106,12 @@ void FrostedSnapshot::capture()
 
 void FrostedSnapshot::grab()
 {
-    // One grab, the sharp still: the blurred one is made from it on the worker. A second
-    // grab at the blur's size drew the whole source again in the frame the play ended.
-    m_grab = m_source && m_source->window() ? m_source->grabToImage(pixels()) : nullptr;
+    // One grab, at the blur's size: the source drawn into a quarter of the pixels, in
+    // fresh memory that the interface thread has to fault in page by page. Both stills
+    // are made from it on the worker.
+    const QSize shown = pixels();
+    const QSize small(qMax(1, qRound(shown.width() * kGrabScale)), qMax(1, qRound(shown.height() * kGrabScale)));
+    m_grab = m_source && m_source->window() ? m_source->grabToImage(small) : nullptr;
     if (!m_grab) { // no source in a shown window: there is nothing to take
         setTaken(true);
         return;
@@ -116,23 +125,20 @@ void FrostedSnapshot::grab()
 
 void FrostedSnapshot::grabbed()
 {
-    m_sharp = m_grab ? m_grab->image() : QImage();
+    const QImage grab = m_grab ? m_grab->image() : QImage();
     m_grab.reset();
-    m_pictureChanged = true;
-    update();
-    setTaken(true);
-    if (m_sharp.isNull() || !m_source)
+    if (grab.isNull() || !m_source) {
+        setTaken(true);
         return;
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize small(qMax(1, qRound(m_source->width() * dpr * kGrabScale)),
-                      qMax(1, qRound(m_source->height() * dpr * kGrabScale)));
-    const qreal scale = small.width() / qMax<qreal>(1, m_source->width());
-    // Brought to the pixels it covers on the worker as well: drawn at its own size, each
-    // frame of the fade copies the picture instead of scaling it up.
-    const QSize shown = pixels();
-    m_blurring.setFuture(QtConcurrent::run([sharp = m_sharp, small, radius = m_radius, scale, shown] {
-        const QImage picture = blurred(sharp.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), radius, scale);
-        return shown.isEmpty() ? picture : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const qreal scale = grab.width() / qMax<qreal>(1, m_source->width());
+    // Both brought to the pixels they cover on the worker: drawn at its own size, each
+    // frame of the fade copies a picture instead of scaling it up.
+    m_making.setFuture(QtConcurrent::run([grab, radius = m_radius, scale, shown = pixels()] {
+        const auto toShown = [shown](const QImage &picture) {
+            return shown.isEmpty() ? picture : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        return Stills{toShown(grab), toShown(blurred(grab, radius, scale))};
     }));
 }
 
@@ -148,9 +154,9 @@ void FrostedSnapshot::setProgress(qreal progress)
     if (qFuzzyCompare(m_progress, progress))
         return;
     m_progress = progress;
-    // Fully covered, the sharp still is no longer wanted.
-    if (m_progress >= 1 && !m_sharp.isNull()) {
-        m_sharp = QImage();
+    // Fully covered, the still is no longer wanted.
+    if (m_progress >= 1 && !m_still.isNull()) {
+        m_still = QImage();
         m_pictureChanged = true;
     }
     update();
@@ -161,12 +167,13 @@ void FrostedSnapshot::clear()
 {
     ++m_generation;
     m_waitingForSource = false;
+    m_grabDue.stop();
     m_grab.reset();
-    if (m_blurring.isRunning())
-        m_blurring.cancel();
-    m_blurring.setFuture(QFuture<QImage>());
+    if (m_making.isRunning())
+        m_making.cancel();
+    m_making.setFuture(QFuture<Stills>());
     const bool wasReady = isReady();
-    m_sharp = QImage();
+    m_still = QImage();
     m_picture = QImage();
     m_pictureChanged = true;
     update();
@@ -183,12 +190,14 @@ void FrostedSnapshot::setTaken(bool taken)
     emit takenChanged();
 }
 
-void FrostedSnapshot::setPicture(const QImage &picture)
+void FrostedSnapshot::setStills(const Stills &stills)
 {
     const bool wasReady = isReady();
-    m_picture = picture;
+    m_still = stills.still;
+    m_picture = stills.blurred;
     m_pictureChanged = true;
     update();
+    setTaken(true);
     if (wasReady != isReady())
         emit readyChanged();
 }
@@ -216,9 +225,9 @@ QSGNode *FrostedSnapshot::pictureNode(const QImage &image) const
 
 QSGNode *FrostedSnapshot::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    // The sharp still under the blurred one, each under its opacity. Built afresh when a
+    // The still under the blurred one, each under its opacity. Built afresh when a
     // still or the size changes, which happens a few times a play.
-    if ((m_sharp.isNull() && m_picture.isNull()) || width() <= 0 || height() <= 0) {
+    if ((m_still.isNull() && m_picture.isNull()) || width() <= 0 || height() <= 0) {
         delete oldNode;
         return nullptr;
     }
@@ -229,7 +238,7 @@ QSGNode *FrostedSnapshot::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData 
         // Under a transform node: the software renderer draws children added to a plain
         // node later at the window's corner.
         oldNode = new QSGTransformNode;
-        for (const QImage *still : {&m_sharp, &m_picture}) {
+        for (const QImage *still : {&m_still, &m_picture}) {
             auto *opacity = new QSGOpacityNode;
             if (!still->isNull())
                 opacity->appendChildNode(pictureNode(*still));

@@ -5,22 +5,28 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class QQuickItemGrabResult;
 
 // A softly blurred still of another item, for a screen that lies inert under a card.
-// `capture()` takes a sharp still of `source` at this item's own size; off the interface
-// thread it halves that still, blurs it and scales it back to this item's pixels, and
-// shows both over this item's bounds (lay it over the source). `taken` turns true once
-// the sharp still is in place: hide the source then, as this item shows that still,
-// pixel for pixel what the source showed. `ready` turns true once the blurred one is in
-// too, `progress` (0 to 1) being how far it has come in over the sharp one. Taking the
-// still draws the whole source once more: it is taken in a frame of its own, after the
-// one that shows what asked for it; change what else the window shows once it is taken.
+// `capture()` draws `source` once more, at half this item's size in each direction, which
+// is all the blur needs; off the interface thread it brings that picture back to this
+// item's pixels as it is (the still, a touch soft) and blurred, and shows both over this
+// item's bounds (lay it over the source). `taken` turns true once both are in, or none
+// could be taken (the window is not shown): hide the source then. `ready` says whether
+// the blurred one is in, `progress` (0 to 1) being how far it has come in over the still.
+// Taking the still draws the whole source into fresh memory, which the interface thread
+// faults in page by page: it is taken in a frame of its own, a frame's time after the one
+// that shows what asked for it; change what else the window shows once it is taken. Hold
+// the source as an effect's source while a still may be taken (a ShaderEffectSource of
+// it, neither live nor shown): taking it then moves none of the source's nodes, which the
+// software renderer would otherwise draw again in the window, in that frame and in the
+// next one.
 // One still fades into the other: the source's items, each faded on its own, would make
 // the software renderer draw every glyph through Qt's general path, split over its
-// thread pool, in every frame of the fade. The sharp still goes once the blurred one has
+// thread pool, in every frame of the fade. The still goes once the blurred one has
 // fully come in.
 // The same pixels are drawn by the OpenGL and the software renderer alike: no shader.
 class FrostedSnapshot : public QQuickItem
@@ -42,10 +48,10 @@ public:
     // The blur's standard deviation, in points of the source.
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
-    // Whether the sharp still is in, or none could be taken (the window is not shown):
+    // Whether the stills are in, or none could be taken (the window is not shown):
     // nothing is then left to wait for.
     bool isTaken() const { return m_taken; }
-    // The blurred still is made from the sharp one: once it is in, so is the sharp.
+    // The blurred still comes in with the other one.
     bool isReady() const { return !m_picture.isNull(); }
     qreal progress() const { return m_progress; }
     void setProgress(qreal progress);
@@ -55,6 +61,10 @@ public:
     Q_INVOKABLE void capture();
     // Lets the picture go (and any capture still on its way).
     Q_INVOKABLE void clear();
+
+    // How long after the frame that follows `capture()` the still is taken: a frame's
+    // time, real time.
+    static constexpr int grabDelayMs = 16;
 
     // The blurred picture made of `grab`, a picture of an item `scale` times its size.
     static QImage blurred(QImage grab, qreal radius, qreal scale);
@@ -70,10 +80,16 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 
 private:
-    // Asks the window for the sharp still.
+    // Asks the window for the picture the stills are made of.
     void grab();
     void grabbed();
-    void setPicture(const QImage &picture);
+    // The still and the blurred one, at this item's pixels.
+    struct Stills
+    {
+        QImage still;
+        QImage blurred;
+    };
+    void setStills(const Stills &stills);
     void setTaken(bool taken);
     // A node drawing `image` over this item's bounds.
     QSGNode *pictureNode(const QImage &image) const;
@@ -82,14 +98,15 @@ private:
 
     QPointer<QQuickItem> m_source;
     qreal m_radius = 8;
+    QTimer m_grabDue;
     QSharedPointer<QQuickItemGrabResult> m_grab;
-    QFutureWatcher<QImage> m_blurring;
+    QFutureWatcher<Stills> m_making;
     quint64 m_generation = 0;
     bool m_waitingForSource = false;
     bool m_taken = false;
     QImage m_picture;
-    // The sharp still, until the blurred one has fully come in.
-    QImage m_sharp;
+    // The still, until the blurred one has fully come in.
+    QImage m_still;
     qreal m_progress = 0;
     bool m_pictureChanged = false;
     QRectF m_shownRect;

@@ -2,10 +2,12 @@
 // draws without a QML warning, and the views behave as the games expect.
 #include "Clock.h"
 #include "Fonts.h"
+#include "FrostedSnapshot.h"
 #include "GameCatalog.h"
 #include "PaintedPicture.h"
 #include "Patience.h"
 #include "QuestionReading.h"
+#include "RenderProbe.h"
 #include "ShownLines.h"
 #include "SoftShadow.h"
 #include "StorybookPicture.h"
@@ -21,8 +23,10 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +104,7 @@ private slots:
     void equalShadowsArePaintedOnce();
     void shadowsNoneShowsAreLetGo();
     void aLargeShadowIsDrawnWhole();
-    void aFrostedStillComesInOverASharpOne();
+    void aFrostedStillIsTakenSmallInAFrameOfItsOwn();
     void aSizeThatComesBackKeepsItsPicture();
     void aPictureScaledFromAboveIsFiltered();
     void aPictureDrawnSmallerIsPaintedAtTheSizeShown();
@@ -111,7 +115,9 @@ private:
     static QQuickItem *findText(QQuickItem *root, const QString &text);
     static QList<QQuickItem *> findAll(QQuickItem *root, const char *className);
     // How many pixels of the window's `area` differ from those `shift` to the right.
-    int differingBeside(const QRect &area, int shift) const;
+    // The pixels of `area` that differ from those `shift` to the right of them by more
+    // than `tolerance` in a channel.
+    int differingBeside(const QRect &area, int shift, int tolerance = 0) const;
 
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
@@ -187,13 +193,18 @@ QQuickItem *TestUiViews::findText(QQuickItem *root, const QString &text)
     return nullptr;
 }
 
-int TestUiViews::differingBeside(const QRect &area, int shift) const
+int TestUiViews::differingBeside(const QRect &area, int shift, int tolerance) const
 {
     const QImage frame = m_window->grabWindow();
     int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += frame.pixel(x, y) != frame.pixel(x + shift, y);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = frame.pixel(x, y);
+            const QRgb b = frame.pixel(x + shift, y);
+            count += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))})
+                     > tolerance;
+        }
+    }
     return count;
 }
 
@@ -937,40 +948,56 @@ void TestUiViews::aLargeShadowIsDrawnWhole()
 }
 
 
-void TestUiViews::aFrostedStillComesInOverASharpOne()
+void TestUiViews::aFrostedStillIsTakenSmallInAFrameOfItsOwn()
 {
-    // Beside its source here (over it on a page): once ready, it first shows a sharp
-    // still of the source, pixel for pixel, and at the end of its fade the blurred one.
+    // Beside its source here (over it on a page). The source is drawn once more, at the
+    // blur's size (half as wide and high), a frame's time after the frame that shows what
+    // asked for the still. It first shows that still brought to its own size, which is
+    // the source but for a blend along its edges, and at the end of its fade the blurred
+    // one.
     QQuickItem *scene = create(R"(Rectangle {
         width: 600; height: 300; color: "white"
-        Column {
+        Item {
             id: game
-            x: 20; y: 20
-            Repeater {
-                model: 24
-                Rectangle { width: 240; height: 10; color: Qt.rgba(index / 24, (index % 3) / 2, 0.5, 1) }
+            x: 20; y: 20; width: 240; height: 240
+            Column {
+                Repeater {
+                    model: 24
+                    Rectangle { width: 240; height: 10; color: Qt.rgba(index / 24, (index % 3) / 2, 0.5, 1) }
+                }
             }
         }
         FrostedSnapshot { x: 320; y: 20; width: 240; height: 240; source: game; radius: 6 }
     })");
     QVERIFY(scene);
     QQuickItem *frost = scene->childItems().at(1);
-    // The still is taken in a frame of its own: not in the next frame, which shows what
-    // the event that asked for it did, but in the one after.
-    int framesBeforeTaken = 0;
+    auto *probe = new RenderProbe(scene->childItems().at(0));
+    probe->setSize(QSizeF(240, 240));
+    PW_TRY_VERIFY(!probe->draws().isEmpty());
+    std::optional<std::chrono::steady_clock::time_point> answerShown;
     QObject guard;
     connect(m_window.get(), &QQuickWindow::frameSwapped, &guard, [&] {
-        if (!frost->property("taken").toBool())
-            ++framesBeforeTaken;
+        if (!answerShown)
+            answerShown = std::chrono::steady_clock::now();
     });
+    const qsizetype drawsBefore = probe->draws().size();
+    const int framesBefore = probe->frames();
     QMetaObject::invokeMethod(frost, "capture");
     PW_TRY_VERIFY(frost->property("taken").toBool());
-    QCOMPARE(framesBeforeTaken, 2);
-    PW_TRY_VERIFY(frost->property("ready").toBool());
+    QVERIFY(frost->property("ready").toBool());
+    if (probe->noting()) {
+        QList<RenderProbe::Draw> stills = probe->draws().mid(drawsBefore);
+        stills.removeIf([this](const RenderProbe::Draw &draw) { return draw.into == m_window->size(); });
+        QCOMPARE(stills.size(), 1);
+        QCOMPARE(stills.first().into, QSize(120, 120));
+        QVERIFY(stills.first().frame > framesBefore);
+        QVERIFY(answerShown && stills.first().at - *answerShown >= std::chrono::milliseconds(FrostedSnapshot::grabDelayMs - 1));
+    }
     const QRect source(20, 20, 240, 240);
-    QCOMPARE(differingBeside(source, 300), 0);
+    QCOMPARE(differingBeside(source, 300, 80), 0);
+    QVERIFY(differingBeside(source, 300) > 0);
     frost->setProperty("progress", 1);
-    QVERIFY(differingBeside(source, 300) > 240 * 20);
+    QVERIFY(differingBeside(source, 300, 80) > 240 * 20);
 }
 
 void TestUiViews::aSizeThatComesBackKeepsItsPicture()
