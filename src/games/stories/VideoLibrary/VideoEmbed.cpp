@@ -134,11 +134,12 @@ VideoEmbedCoordinator::VideoEmbedCoordinator(QObject *parent)
 {
     m_handing.setSingleShot(true);
     m_handing.setInterval(handDelayMs);
-    connect(&m_handing, &QTimer::timeout, this, [this] { emit pageDue(m_loadedPage, m_loadedBase); });
+    connect(&m_handing, &QTimer::timeout, this, &VideoEmbedCoordinator::hand);
 }
 
-void VideoEmbedCoordinator::attach()
+void VideoEmbedCoordinator::attach(QObject *webView)
 {
+    m_webView = webView;
     m_attached = true;
     m_loadedKey.clear();
     m_loadedPage.clear();
@@ -173,6 +174,13 @@ void VideoEmbedCoordinator::load(const QString &embedURL)
     m_loadedBase = QUrl(VideoEmbed::origin(m_arguments.route));
     emit loadPage(m_loadedPage, m_loadedBase);
     m_handing.start();
+}
+
+void VideoEmbedCoordinator::hand()
+{
+    if (m_webView
+        && !QMetaObject::invokeMethod(m_webView, "loadHtml", Q_ARG(QString, m_loadedPage), Q_ARG(QUrl, m_loadedBase)))
+        qWarning("VideoEmbedCoordinator: %s cannot load a page", m_webView->metaObject()->className());
 }
 
 void VideoEmbedCoordinator::setCovered(bool covered)

@@ -3,6 +3,7 @@
 #include "VideoShelf.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -86,7 +87,10 @@ public:
     static constexpr int handDelayMs = 16;
 
     // A web view came on screen: it shows nothing yet, so the current programme loads.
-    Q_INVOKABLE void attach();
+    // The pages go to `webView` (anything with a `loadHtml(QString, QUrl)` slot) from
+    // here, past the script engine: a page's text handed through a script handler could
+    // set off the engine's collection in the stretch the web engine then takes.
+    Q_INVOKABLE void attach(QObject *webView = nullptr);
     // The room's state changed; the page loads again only when its key changed (and
     // only once a web view is attached).
     void setArguments(const VideoEmbedArguments &arguments);
@@ -111,11 +115,9 @@ public:
     bool offline() const { return m_offline; }
 
 signals:
-    // The web view is to show `html` with `baseUrl` as its address.
+    // The web view is to show `html` with `baseUrl` as its address: it gets it
+    // handDelayMs later (a newer page replaces one still waiting).
     void loadPage(const QString &html, const QUrl &baseUrl);
-    // Hand the page decided last to the web view now (handDelayMs after loadPage; a
-    // newer page replaces one still waiting).
-    void pageDue(const QString &html, const QUrl &baseUrl);
     void fullWindowChanged();
     void coveredChanged();
     void offlineChanged();
@@ -123,6 +125,8 @@ signals:
 private:
     void update();
     void load(const QString &embedURL);
+    // Hands the page decided last to the web view.
+    void hand();
 
     VideoEmbedArguments m_arguments;
     bool m_attached = false;
@@ -131,6 +135,7 @@ private:
     QString m_loadedURL;
     QUrl m_loadedBase;
     QTimer m_handing;
+    QPointer<QObject> m_webView;
     int m_loads = 0;
     bool m_fullWindow = false;
     bool m_covered = false;

@@ -73,7 +73,6 @@ Item {
 
     Connections {
         target: root.coordinator
-        function onPageDue(html, baseUrl) { web.loadHtml(html, baseUrl) }
         // The player leaves full window (also when the window is covered): the page
         // leaves full screen too.
         function onFullWindowChanged() {
@@ -95,5 +94,5 @@ Item {
         }
     }
 
-    Component.onCompleted: coordinator.attach()
+    Component.onCompleted: coordinator.attach(web)
 }
