@@ -6,6 +6,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QIODevice>
 #include <QHash>
 #include <QMediaDevices>
@@ -156,6 +157,7 @@ public:
         m_streams.erase(it);
         sink->disconnect(this);
         sink->stop(); // the server lets the stream go at once
+        m_answered.setRemainingTime(serverAnswersMs);
         // Destroyed after the current event: Qt's sink handles the events waiting as it
         // goes, which must not run inside a step of the host.
         sink->deleteLater();
@@ -174,7 +176,14 @@ private:
     };
 
     // Interface thread, as the application goes: every stream is cut off and destroyed
-    // on the output's thread, and the thread ends.
+    // on the output's thread, and the thread ends. Then the application waits until
+    // Qt's PulseAudio threads have handled the server's answers to the last stream's end
+    // (the stream's removal; the sink's change of state, which each of Qt's two
+    // connections hears of and asks about): Qt 6.4's engines, static objects, let their
+    // connections go as the statics go, without their loop's lock and before their
+    // thread stops, so a connection whose thread still handles an answer is then let go
+    // by both threads at once (both free its I/O event, or its thread dispatches into
+    // what was freed) and libpulse aborts the program.
     static void end()
     {
         ended = true;
@@ -187,14 +196,25 @@ private:
                 stream.sink->stop();
                 delete stream.sink;
             }
+            if (!streams.isEmpty())
+                output->m_answered.setRemainingTime(serverAnswersMs);
             QThread::currentThread()->quit();
         });
         thread->wait();
+        if (const qint64 left = output->m_answered.remainingTime(); left > 0)
+            QThread::msleep(static_cast<unsigned long>(left));
     }
+
+    // How long Qt's PulseAudio threads may take to handle the server's answers to a
+    // stream's end: a few milliseconds on a quiet machine, the rest is for a busy one.
+    static constexpr int serverAnswersMs = 150;
 
     static inline OutputHost *host = nullptr;
     static inline bool ended = false;
     QHash<quint64, Stream> m_streams;
+    // Until the server's answers to the end of the last stream let go are handled:
+    // written on the output's thread, read once it has ended.
+    QDeadlineTimer m_answered;
 };
 
 quint64 nextChannelId = 1;

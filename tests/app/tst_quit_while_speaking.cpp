@@ -4,7 +4,8 @@
 // server (its output stream open on the sound output's thread). Each quit runs in a process of its own (this
 // executable started again with --quit-while-speaking), so the exit handlers and the
 // statics really go; the process must end cleanly, promptly and with nothing on its
-// error output from a sanitizer.
+// error output from a sanitizer (nor, on the private sound server, from Qt's PulseAudio
+// engine).
 
 #include "PipwhistleApp.h"
 #include "SettingsStore.h"
@@ -19,17 +20,44 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+#include <dlfcn.h>
 
 namespace {
 
 const char quitOption[] = "--quit-while-speaking";
 
+// Once the child quits: how much longer Qt's PulseAudio thread takes over the server's
+// news that the sink changed (milliseconds).
+std::atomic<int> lateNewsMs{0};
+
+} // namespace
+
+// Qt's PulseAudio engines ask the server for a sink's state, on their own thread, when
+// the server tells them that the sink changed, as it does when a stream ends on it. The
+// child can make that thread late with the news, as a busy machine would.
+extern "C" void *pa_context_get_sink_info_by_index(void *context, std::uint32_t index, void *callback, void *userdata)
+{
+    using Ask = void *(*)(void *, std::uint32_t, void *, void *);
+    static const auto ask = reinterpret_cast<Ask>(dlsym(RTLD_NEXT, "pa_context_get_sink_info_by_index"));
+    if (const int late = lateNewsMs.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(late));
+    return ask(context, index, callback, userdata);
+}
+
+namespace {
+
 // The child: the application on a throwaway settings store, speech asked for, then
 // quit after `delayMs` (0: in the first turn of the event loop; -1: 300 ms after the
 // first clip went to the sound output, which then plays it). With `orderly` the
 // application is shut down as main() does it; without, only the exit handlers stop the
-// speech worker.
-int quitWhileSpeaking(int argc, char *argv[], int delayMs, bool orderly)
+// speech worker. From the quit on, Qt's PulseAudio thread takes `lateMs` longer over
+// the news of the prompt's end.
+int quitWhileSpeaking(int argc, char *argv[], int delayMs, bool orderly, int lateMs)
 {
     QGuiApplication application(argc, argv);
     MemorySettingsStore settings;
@@ -43,8 +71,12 @@ int quitWhileSpeaking(int argc, char *argv[], int delayMs, bool orderly)
         return 2;
     SpeechService &speech = SpeechService::shared();
     if (delayMs < 0) {
-        QObject::connect(&speech.channel(), &SoundChannel::started, &application,
-                         [&application] { QTimer::singleShot(300, &application, &QCoreApplication::quit); });
+        QObject::connect(&speech.channel(), &SoundChannel::started, &application, [&application, lateMs] {
+            QTimer::singleShot(300, &application, [lateMs] {
+                lateNewsMs = lateMs;
+                QCoreApplication::quit();
+            });
+        });
         QTimer::singleShot(20000, &application, [] { QCoreApplication::exit(3); }); // never sounded
     }
     QTimer::singleShot(std::max(delayMs, 0), &application, [&speech, delayMs] {
@@ -84,23 +116,33 @@ private slots:
     {
         QTest::addColumn<int>("delayMs");
         QTest::addColumn<bool>("orderly");
+        QTest::addColumn<int>("lateMs");
         for (const bool orderly : {true, false}) {
             const char *how = orderly ? "shut down" : "exit handlers only";
-            QTest::addRow("at once, %s", how) << 0 << orderly;          // the engine is still starting
-            QTest::addRow("after a moment, %s", how) << 150 << orderly; // the worker renders
-            QTest::addRow("while a prompt sounds, %s", how) << -1 << orderly;
+            QTest::addRow("at once, %s", how) << 0 << orderly << 0;          // the engine is still starting
+            QTest::addRow("after a moment, %s", how) << 150 << orderly << 0; // the worker renders
+            QTest::addRow("while a prompt sounds, %s", how) << -1 << orderly << 0;
+            // Qt's engines let their server connections go as the statics go, without
+            // stopping their thread first: a thread still handling the server's answers
+            // to the prompt's end then says it could not ask for the sink, and one that
+            // got an answer a moment earlier frees the connection's I/O event together
+            // with the exit handlers, or dispatches into what they freed, and libpulse
+            // aborts the program.
+            QTest::addRow("while a prompt sounds, %s, the server's answers handled late", how) << -1 << orderly << 40;
         }
     }
     void quitsCleanly()
     {
         QFETCH(int, delayMs);
         QFETCH(bool, orderly);
+        QFETCH(int, lateMs);
         if (delayMs < 0 && !m_noSound.isEmpty())
             QSKIP("no private sound server");
         for (int run = 0; run < 3; ++run) {
             QProcess child;
             child.setProgram(QCoreApplication::applicationFilePath());
-            child.setArguments({QString::fromLatin1(quitOption), QString::number(delayMs), QString::number(orderly)});
+            child.setArguments({QString::fromLatin1(quitOption), QString::number(delayMs), QString::number(orderly),
+                                QString::number(lateMs)});
             QElapsedTimer took;
             took.start();
             child.start();
@@ -110,6 +152,8 @@ private slots:
             QVERIFY2(child.exitCode() == 0, qPrintable(errors));
             QVERIFY2(!errors.contains(QLatin1String("Sanitizer")) && !errors.contains(QLatin1String("runtime error")),
                      qPrintable(errors));
+            if (delayMs < 0) // on the private server, which Qt's engine reaches
+                QVERIFY2(!errors.contains(QLatin1String("PulseAudioService")), qPrintable(errors));
             // The utterance is abandoned, not finished, on the way out.
             QVERIFY2(took.elapsed() < 20000, qPrintable(QString::number(took.elapsed())));
         }
@@ -118,8 +162,9 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && qstrcmp(argv[1], quitOption) == 0)
-        return quitWhileSpeaking(1, argv, QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt() != 0);
+    if (argc == 5 && qstrcmp(argv[1], quitOption) == 0)
+        return quitWhileSpeaking(1, argv, QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt() != 0,
+                                 QByteArray(argv[4]).toInt());
     QCoreApplication application(argc, argv);
     QuitWhileSpeakingTest test;
     return QTest::qExec(&test, argc, argv);
