@@ -8,12 +8,28 @@
 
 #include <optional>
 
+#include <pthread.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
+
+namespace {
+
+// The processor clock of the calling thread, which other threads can read.
+clockid_t clockOfThisThread()
+{
+    clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
+    if (pthread_getcpuclockid(pthread_self(), &clock) != 0)
+        qFatal("TypeLoadWatch: no processor clock for the interface thread");
+    return clock;
+}
+
+} // namespace
 
 TypeLoadWatch::TypeLoadWatch(QQmlEngine &engine)
     : m_engine(engine)
     , m_interfaceThread(int(::gettid()))
+    , m_interfaceClock(clockOfThisThread())
 {
     m_engine.addUrlInterceptor(this);
 }
@@ -40,12 +56,19 @@ QByteArray firstLine(const QString &path)
 
 } // namespace
 
+qint64 TypeLoadWatch::interfaceThreadRanNs() const
+{
+    timespec ran{};
+    clock_gettime(m_interfaceClock, &ran);
+    return qint64(ran.tv_sec) * 1'000'000'000 + ran.tv_nsec;
+}
+
 QString TypeLoadWatch::interfaceThreadBusy() const
 {
     // The first field of a thread's "syscall" file is the number of the call it sleeps
     // in, "running", or -1 when it is held outside any call (a page fault: a page of a
-    // file read in, the address space's lock waited for); the first of its "schedstat"
-    // the nanoseconds it has run. A thread that asks the loader for a type posts its
+    // file read in, the address space's lock waited for); how long it has run is read
+    // from its processor clock. A thread that asks the loader for a type posts its
     // request and waits on a condition (futex), letting go of the loader's lock as it
     // starts to wait: the loader may find the lock free an instant before that thread
     // sleeps, and on a busy machine the thread may be kept off the processor, or held in
@@ -62,10 +85,10 @@ QString TypeLoadWatch::interfaceThreadBusy() const
             return {};
         if (call != "running" && call != "-1") // asleep elsewhere: its event loop's poll, say
             return QStringLiteral("asleep in call %1").arg(QString::fromLatin1(call));
-        const qint64 ran = firstLine(task + QStringLiteral("schedstat")).split(' ').value(0).toLongLong();
+        const qint64 ran = interfaceThreadRanNs();
         if (!ranBefore)
             ranBefore = ran;
-        else if (ran - *ranBefore > 2'000'000)
+        else if (ran - *ranBefore > ranOnNs)
             return QStringLiteral("ran on for %1 ms").arg((ran - *ranBefore) / 1e6, 0, 'f', 1);
         QThread::usleep(100);
     }

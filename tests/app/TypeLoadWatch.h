@@ -14,6 +14,8 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QStringList>
 
+#include <time.h>
+
 class QQmlEngine;
 
 class TypeLoadWatch final : public QQmlAbstractUrlInterceptor
@@ -27,6 +29,16 @@ public:
 
     QUrl intercept(const QUrl &url, DataType type) override;
 
+    // The processor time the interface thread has had so far, up to this moment.
+    // (/proc's schedstat is no measure of it: the kernel brings it up to date only at the
+    // scheduler's tick or when the thread leaves the processor, so it stands still and then
+    // jumps by a tick's worth or more; a thread that had run before the watch first looked
+    // and only then went to wait seemed to have run on for milliseconds.)
+    qint64 interfaceThreadRanNs() const;
+    // An interface thread that runs this long while the watch looks is not on its way to
+    // wait for the loader.
+    static constexpr qint64 ranOnNs = 2'000'000;
+
 private:
     // Empty while the interface thread waits (or is on its way to wait) for the loader;
     // else what it does instead.
@@ -34,6 +46,7 @@ private:
 
     QQmlEngine &m_engine;
     const int m_interfaceThread;
+    const clockid_t m_interfaceClock;
     mutable QMutex m_mutex;
     QStringList m_loadedBeside;
 };
