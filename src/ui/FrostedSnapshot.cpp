@@ -8,12 +8,15 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
 // The blur works at half the item's size: it leaves nothing that needs more.
 constexpr qreal kGrabScale = 0.5;
+// How long after the frame that follows `capture()` the still is taken: a frame's time.
+constexpr int kGrabDelayMs = 16;
 
 } // namespace
 
@@ -21,10 +24,6 @@ FrostedSnapshot::FrostedSnapshot(QQuickItem *parent)
     : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    m_grabDue.setSingleShot(true);
-    m_grabDue.setTimerType(Qt::PreciseTimer);
-    m_grabDue.setInterval(grabDelayMs);
-    connect(&m_grabDue, &QTimer::timeout, this, &FrostedSnapshot::grab);
     connect(&m_making, &QFutureWatcher<Stills>::finished, this, [this] {
         if (m_making.future().isValid() && !m_making.isCanceled() && m_making.future().resultCount() > 0)
             setStills(m_making.result());
@@ -77,7 +76,6 @@ QImage FrostedSnapshot::blurred(QImage grab, qreal radius, qreal scale)
 void FrostedSnapshot::capture()
 {
     ++m_generation;
-    m_grabDue.stop();
     m_grab.reset();
     setTaken(false);
     // A source not laid out yet is taken as soon as it has a size.
@@ -97,8 +95,10 @@ void FrostedSnapshot::capture()
     connect(
         window, &QQuickWindow::frameSwapped, this,
         [this, generation] {
-            if (generation == m_generation)
-                m_grabDue.start();
+            QTimer::singleShot(kGrabDelayMs, Qt::PreciseTimer, this, [this, generation] {
+                if (generation == m_generation)
+                    grab();
+            });
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     window->update();
@@ -167,7 +167,6 @@ void FrostedSnapshot::clear()
 {
     ++m_generation;
     m_waitingForSource = false;
-    m_grabDue.stop();
     m_grab.reset();
     if (m_making.isRunning())
         m_making.cancel();

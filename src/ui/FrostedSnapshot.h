@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSharedPointer>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class QQuickItemGrabResult;
@@ -62,10 +61,6 @@ public:
     // Lets the picture go (and any capture still on its way).
     Q_INVOKABLE void clear();
 
-    // How long after the frame that follows `capture()` the still is taken: a frame's
-    // time, real time.
-    static constexpr int grabDelayMs = 16;
-
     // The blurred picture made of `grab`, a picture of an item `scale` times its size.
     static QImage blurred(QImage grab, qreal radius, qreal scale);
 
@@ -98,7 +93,6 @@ private:
 
     QPointer<QQuickItem> m_source;
     qreal m_radius = 8;
-    QTimer m_grabDue;
     QSharedPointer<QQuickItemGrabResult> m_grab;
     QFutureWatcher<Stills> m_making;
     quint64 m_generation = 0;

@@ -13,24 +13,11 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace {
-
-// The processor clock of the calling thread, which other threads can read.
-clockid_t clockOfThisThread()
-{
-    clockid_t clock = CLOCK_THREAD_CPUTIME_ID;
-    if (pthread_getcpuclockid(pthread_self(), &clock) != 0)
-        qFatal("TypeLoadWatch: no processor clock for the interface thread");
-    return clock;
-}
-
-} // namespace
-
 TypeLoadWatch::TypeLoadWatch(QQmlEngine &engine)
     : m_engine(engine)
     , m_interfaceThread(int(::gettid()))
-    , m_interfaceClock(clockOfThisThread())
 {
+    pthread_getcpuclockid(pthread_self(), &m_interfaceClock);
     m_engine.addUrlInterceptor(this);
 }
 

@@ -29,11 +29,8 @@ public:
 
     QUrl intercept(const QUrl &url, DataType type) override;
 
-    // The processor time the interface thread has had so far, up to this moment.
-    // (/proc's schedstat is no measure of it: the kernel brings it up to date only at the
-    // scheduler's tick or when the thread leaves the processor, so it stands still and then
-    // jumps by a tick's worth or more; a thread that had run before the watch first looked
-    // and only then went to wait seemed to have run on for milliseconds.)
+    // The processor time the interface thread has had so far, read from its own clock
+    // (/proc's schedstat moves only at the scheduler's tick).
     qint64 interfaceThreadRanNs() const;
     // An interface thread that runs this long while the watch looks is not on its way to
     // wait for the loader.
@@ -46,7 +43,7 @@ private:
 
     QQmlEngine &m_engine;
     const int m_interfaceThread;
-    const clockid_t m_interfaceClock;
+    clockid_t m_interfaceClock = CLOCK_THREAD_CPUTIME_ID;
     mutable QMutex m_mutex;
     QStringList m_loadedBeside;
 };

@@ -31,21 +31,23 @@ namespace {
 
 const char quitOption[] = "--quit-while-speaking";
 
-// Once the child quits: how much longer Qt's PulseAudio thread takes over the server's
-// news that the sink changed (milliseconds).
-std::atomic<int> lateNewsMs{0};
+// Once the child quits while a prompt sounds: Qt's PulseAudio thread is late with the
+// news of the prompt's end, as on a busy machine.
+std::atomic<bool> lateNews{false};
 
 } // namespace
 
-// Qt's PulseAudio engines ask the server for a sink's state, on their own thread, when
-// the server tells them that the sink changed, as it does when a stream ends on it. The
-// child can make that thread late with the news, as a busy machine would.
+// Qt's PulseAudio engines ask for a sink's state on their own thread when the server
+// says it changed, as it does when a stream on it ends. Qt lets its connections go as the
+// statics go, without stopping that thread: one still at work then fails to ask (Qt
+// says so), or frees the connection's I/O event together with the exit handlers and
+// libpulse aborts the program.
 extern "C" void *pa_context_get_sink_info_by_index(void *context, std::uint32_t index, void *callback, void *userdata)
 {
     using Ask = void *(*)(void *, std::uint32_t, void *, void *);
     static const auto ask = reinterpret_cast<Ask>(dlsym(RTLD_NEXT, "pa_context_get_sink_info_by_index"));
-    if (const int late = lateNewsMs.load())
-        std::this_thread::sleep_for(std::chrono::milliseconds(late));
+    if (lateNews)
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
     return ask(context, index, callback, userdata);
 }
 
@@ -53,11 +55,11 @@ namespace {
 
 // The child: the application on a throwaway settings store, speech asked for, then
 // quit after `delayMs` (0: in the first turn of the event loop; -1: 300 ms after the
-// first clip went to the sound output, which then plays it). With `orderly` the
+// first clip went to the sound output, which then plays it, with the news of its end
+// late). With `orderly` the
 // application is shut down as main() does it; without, only the exit handlers stop the
-// speech worker. From the quit on, Qt's PulseAudio thread takes `lateMs` longer over
-// the news of the prompt's end.
-int quitWhileSpeaking(int argc, char *argv[], int delayMs, bool orderly, int lateMs)
+// speech worker.
+int quitWhileSpeaking(int argc, char *argv[], int delayMs, bool orderly)
 {
     QGuiApplication application(argc, argv);
     MemorySettingsStore settings;
@@ -71,12 +73,11 @@ int quitWhileSpeaking(int argc, char *argv[], int delayMs, bool orderly, int lat
         return 2;
     SpeechService &speech = SpeechService::shared();
     if (delayMs < 0) {
-        QObject::connect(&speech.channel(), &SoundChannel::started, &application, [&application, lateMs] {
-            QTimer::singleShot(300, &application, [lateMs] {
-                lateNewsMs = lateMs;
-                QCoreApplication::quit();
-            });
-        });
+        QObject::connect(&speech.channel(), &SoundChannel::started, &application,
+                         [&application] { QTimer::singleShot(300, &application, [] {
+                             lateNews = true;
+                             QCoreApplication::quit();
+                         }); });
         QTimer::singleShot(20000, &application, [] { QCoreApplication::exit(3); }); // never sounded
     }
     QTimer::singleShot(std::max(delayMs, 0), &application, [&speech, delayMs] {
@@ -116,33 +117,23 @@ private slots:
     {
         QTest::addColumn<int>("delayMs");
         QTest::addColumn<bool>("orderly");
-        QTest::addColumn<int>("lateMs");
         for (const bool orderly : {true, false}) {
             const char *how = orderly ? "shut down" : "exit handlers only";
-            QTest::addRow("at once, %s", how) << 0 << orderly << 0;          // the engine is still starting
-            QTest::addRow("after a moment, %s", how) << 150 << orderly << 0; // the worker renders
-            QTest::addRow("while a prompt sounds, %s", how) << -1 << orderly << 0;
-            // Qt's engines let their server connections go as the statics go, without
-            // stopping their thread first: a thread still handling the server's answers
-            // to the prompt's end then says it could not ask for the sink, and one that
-            // got an answer a moment earlier frees the connection's I/O event together
-            // with the exit handlers, or dispatches into what they freed, and libpulse
-            // aborts the program.
-            QTest::addRow("while a prompt sounds, %s, the server's answers handled late", how) << -1 << orderly << 40;
+            QTest::addRow("at once, %s", how) << 0 << orderly;          // the engine is still starting
+            QTest::addRow("after a moment, %s", how) << 150 << orderly; // the worker renders
+            QTest::addRow("while a prompt sounds, %s", how) << -1 << orderly;
         }
     }
     void quitsCleanly()
     {
         QFETCH(int, delayMs);
         QFETCH(bool, orderly);
-        QFETCH(int, lateMs);
         if (delayMs < 0 && !m_noSound.isEmpty())
             QSKIP("no private sound server");
         for (int run = 0; run < 3; ++run) {
             QProcess child;
             child.setProgram(QCoreApplication::applicationFilePath());
-            child.setArguments({QString::fromLatin1(quitOption), QString::number(delayMs), QString::number(orderly),
-                                QString::number(lateMs)});
+            child.setArguments({QString::fromLatin1(quitOption), QString::number(delayMs), QString::number(orderly)});
             QElapsedTimer took;
             took.start();
             child.start();
@@ -162,9 +153,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 5 && qstrcmp(argv[1], quitOption) == 0)
-        return quitWhileSpeaking(1, argv, QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt() != 0,
-                                 QByteArray(argv[4]).toInt());
+    if (argc == 4 && qstrcmp(argv[1], quitOption) == 0)
+        return quitWhileSpeaking(1, argv, QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt() != 0);
     QCoreApplication application(argc, argv);
     QuitWhileSpeakingTest test;
     return QTest::qExec(&test, argc, argv);

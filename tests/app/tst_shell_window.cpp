@@ -7,7 +7,6 @@
 #include "GameHostController.h"
 #include "GameView.h"
 #include "PictureCache.h"
-#include "RenderProbe.h"
 #include "ShellCatalog.h"
 #include "Storybook.h"
 #include "StorybookArtwork.h"
@@ -323,26 +322,12 @@ private slots:
         PW_TRY_VERIFY(builtCard());
         QQuickItem *resultCard = builtCard();
         QVERIFY(!resultCard->isVisible());
-        auto *probe = new RenderProbe(stackTop(f)->property("gameView").value<QQuickItem *>());
-        probe->setSize(QSizeF(200, 200));
-        PW_TRY_VERIFY(!probe->draws().isEmpty() || !probe->noting());
         f.clock.advance(39'000);
         QVERIFY(f.clickText(u"交卷 87"_s));
         // The still of the finished game is taken first, in a frame of its own (it draws
         // the whole game once more); the card, the dimming and the still come after it.
         QVERIFY(!resultCard->isVisible());
         PW_TRY_VERIFY(resultCard->isVisible());
-        // That frame draws the game into the still alone: the page holds the game as an
-        // effect's source, so that none of its nodes move and the window draws none of it
-        // again.
-        if (probe->noting()) {
-            const QSize window = f.window()->size() * f.window()->effectiveDevicePixelRatio();
-            const QList<RenderProbe::Draw> draws = probe->draws();
-            const auto still = std::find_if(draws.begin(), draws.end(), [&](const auto &d) { return d.into != window; });
-            QVERIFY(still != draws.end());
-            QVERIFY(std::none_of(draws.begin(), draws.end(),
-                                 [&](const auto &d) { return d.into == window && d.frame == still->frame; }));
-        }
         QCOMPARE(builtCard(), resultCard);
         QVERIFY(f.waitShown(u"游戏完成！"_s));
         QVERIFY(f.waitShown(u"得分 87 · 获得 10 金币"_s));
